@@ -181,10 +181,10 @@ void FamilyCatalogue::buildPageHeader(Band &band)
     look.logo = QRectF(width - logoWidth, 0, logoWidth, logoHeight);
     addFrame(m_document, band, look);
 
-    // The drawing stands at the right, before the logo; the channels' slope table between the
-    // two.  The titles have the room to the left of the drawing.
-    const double drawingRight =
-        m_family->flangeSlopeTable ? width - slopeTableWidth - drawingGap : width - logoWidth - drawingGap;
+    // The drawing stands at the right, before the logo; the channels' slope table (on their
+    // properties catalogue only) between the two.  The titles have the room left of the drawing.
+    const bool slopeTable = m_family->flangeSlopeTable && m_kind == CatalogueKind::Properties;
+    const double drawingRight = slopeTable ? width - slopeTableWidth - drawingGap : width - logoWidth - drawingGap;
     const QRectF drawingBox(drawingRight - drawingWidth, drawingTop, drawingWidth, band.height() - drawingTop - 1);
     const double textWidth = drawingBox.left() - drawingGap;
 
@@ -206,7 +206,7 @@ void FamilyCatalogue::buildPageHeader(Band &band)
     const char *path = m_kind == CatalogueKind::Properties ? m_family->propertyDrawing : m_family->detailingDrawing;
     drawing.loadSvg(QString::fromLatin1(path));
 
-    if (m_family->flangeSlopeTable)
+    if (slopeTable)
         addFlangeSlopeTable(band, QRectF(width - slopeTableWidth, slopeTableTop, slopeTableWidth, 0));
 }
 

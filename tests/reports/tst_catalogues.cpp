@@ -248,6 +248,8 @@ void tst_Catalogues::catalogueShowsTheRowsOfItsTable()
     QVERIFY(text.contains(kind == int(CatalogueKind::Properties) ? u"Geometrical and Mechanical Properties"_s
                                                                  : u"Dimensions for Detailing"_s));
     QVERIFY(text.contains(u"(*) - Available on request"_s));
+    // The flange-slope table stands beside the drawing of the channels' properties catalogue only.
+    QCOMPARE(text.contains(u"(b - tw) / 2"_s), family == int(Family::UPN) && kind == int(CatalogueKind::Properties));
 
     // Exactly the rows the filter passes, in the table's order.
     QStringList expected;
