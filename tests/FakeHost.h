@@ -126,11 +126,10 @@ public:
         if (forwardWindows)
             m_inner->openSheet(page, parent);
     }
-    void printCatalogue(const CatalogueRequest &request) override
+    bool printCatalogue(const CatalogueRequest &request) override
     {
         catalogues.append(request);
-        if (forwardWindows)
-            m_inner->printCatalogue(request);
+        return !forwardWindows || m_inner->printCatalogue(request);
     }
 
     int exec(QDialog *dialog) override

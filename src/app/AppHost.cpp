@@ -86,19 +86,20 @@ void AppHost::openSheet(Page page, QWidget *parent)
     host().exec(sheet.get());
 }
 
-void AppHost::printCatalogue(const CatalogueRequest &request)
+bool AppHost::printCatalogue(const CatalogueRequest &request)
 {
     if (request.family && request.family->family == Family::Steel) {
         // The report of the page in force over the window's own table, freed after the preview.
         const std::unique_ptr<Report::Document> report = makeSteelReport(int(request.page), request.table);
-        if (report)
-            host().preview(
-                [&report](QPrinter *printer) {
-                    report->print(printer);
-                },
-                Report::reportTitle(),
-                request.parent);
-        return;
+        if (!report)
+            return false;
+        host().preview(
+            [&report](QPrinter *printer) {
+                report->print(printer);
+            },
+            Report::reportTitle(),
+            request.parent);
+        return true;
     }
     QString error;
     const std::unique_ptr<Report::PrintedReport> report = Report::reportFor(request, &error);
@@ -106,17 +107,19 @@ void AppHost::printCatalogue(const CatalogueRequest &request)
         // The data layer's message when the tolerances table cannot be read.
         if (!error.isEmpty())
             host().showError(request.parent, error);
-        return;
+        return false;
     }
     Report::Document &document = report->document();
+    // An empty selection of an HE series prints nothing, and that is no failure.
     if (document.layout().pages.isEmpty())
-        return;
+        return true;
     host().preview(
         [&document](QPrinter *printer) {
             document.print(printer);
         },
         Report::reportTitle(),
         request.parent);
+    return true;
 }
 
 void AppHost::showHelp(const QString &file, int context)

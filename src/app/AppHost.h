@@ -26,7 +26,7 @@ public:
     // The catalogue of the request's page (the steel window: the report of its page in force),
     // shown in the modal print preview.  An HE property catalogue of a selection without sections
     // prints nothing, so no preview is shown then.
-    void printCatalogue(const CatalogueRequest &request) override;
+    bool printCatalogue(const CatalogueRequest &request) override;
 
     // The help viewer, in front of the main window.
     void showHelp(const QString &file, int context) override;

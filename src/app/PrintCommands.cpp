@@ -127,8 +127,7 @@ bool TPrincipalFm::printCatalogueOf(Family family, int page)
 
     if (auto *steel = qobject_cast<TAceroFm *>(reference.data())) {
         steel->setActivePage(page);
-        steel->ImprimirCatBtClick();
-        return true;
+        return steel->ImprimirCatBtClick();
     }
     auto *browser = qobject_cast<TBrowserFm *>(reference.data());
     if (!browser)
@@ -161,8 +160,7 @@ bool TPrincipalFm::printCatalogueOf(Family family, int page)
         }
     }
     browser->setActivePage(Page(page));
-    browser->ImprimirCatBtClick();
-    return true;
+    return browser->ImprimirCatBtClick();
 }
 
 void TPrincipalFm::ImpRelMnClick()

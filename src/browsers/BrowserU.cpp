@@ -413,7 +413,7 @@ void TBrowserFm::DatosBtClick()
     host().openSheet(page, this);
 }
 
-void TBrowserFm::ImprimirCatBtClick()
+bool TBrowserFm::ImprimirCatBtClick()
 {
     const Page page = activePage();
     CatalogueRequest request;
@@ -423,7 +423,7 @@ void TBrowserFm::ImprimirCatBtClick()
     request.selection = page == Page::Tolerances ? false : Filtrado(int(page) + 1);
     request.standardLine = m_tolerances->NormaT->text();
     request.parent = this;
-    host().printCatalogue(request);
+    return host().printCatalogue(request);
 }
 
 void TBrowserFm::ExcelBtClick()

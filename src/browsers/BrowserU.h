@@ -58,7 +58,7 @@ public:
     // Handlers, named after the controls they serve.
     void BusquedaBtClick();
     void DatosBtClick();
-    void ImprimirCatBtClick();
+    bool ImprimirCatBtClick(); // false when the catalogue could not be made
     void ExcelBtClick();
     void OKBtnClick();
     void HelpBtnClick();

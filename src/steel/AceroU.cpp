@@ -321,14 +321,14 @@ void TAceroFm::HelpBtnClick()
     host().help(steel().helpContexts[m_page]);
 }
 
-void TAceroFm::ImprimirCatBtClick()
+bool TAceroFm::ImprimirCatBtClick()
 {
     CatalogueRequest request;
     request.family = &steel();
     request.page = Page(m_page);
     request.table = pageTable();
     request.parent = this;
-    host().printCatalogue(request);
+    return host().printCatalogue(request);
 }
 
 void TAceroFm::PageControl1Change()

@@ -58,7 +58,7 @@ public:
     // Handlers, named after the controls they serve.
     void OKBtnClick();
     void HelpBtnClick();
-    void ImprimirCatBtClick();
+    bool ImprimirCatBtClick(); // false when the report could not be made
     void PageControl1Change();
     void DataSource1DataChange();
     void DataSource2DataChange();

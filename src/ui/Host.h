@@ -67,7 +67,8 @@ public:
     virtual void childOpened(QWidget *window) = 0; // an MDI child has been created
     virtual void childClosing(QWidget *window) = 0; // an MDI child is closing (never from a destructor)
     virtual void openSheet(Page page, QWidget *parent) = 0; // the sheet of TipoPerfil's current record
-    virtual void printCatalogue(const CatalogueRequest &request) = 0;
+    // Previews the catalogue asked for; false when it could not be made (the reason has been shown).
+    virtual bool printCatalogue(const CatalogueRequest &request) = 0;
 
     // What blocks or leaves the process
     virtual int exec(QDialog *dialog) = 0; // every modal run; a WA_DeleteOnClose dialog may be gone after
@@ -143,7 +144,7 @@ public:
     void childOpened(QWidget *) override { }
     void childClosing(QWidget *) override { }
     void openSheet(Page, QWidget *) override { }
-    void printCatalogue(const CatalogueRequest &) override { }
+    bool printCatalogue(const CatalogueRequest &) override { return true; }
 
     int exec(QDialog *dialog) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter, const QString &suffix) override;

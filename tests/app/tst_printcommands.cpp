@@ -48,10 +48,10 @@ struct PrintRecorder : ModalRecorder {
     int paintPreview = -1; // index of the preview to paint into pdf
     QString pdf;
 
-    void printCatalogue(const CatalogueRequest &request) override
+    bool printCatalogue(const CatalogueRequest &request) override
     {
         printingAll.append(ImprimindoTodos);
-        ModalRecorder::printCatalogue(request);
+        return ModalRecorder::printCatalogue(request);
     }
     void preview(const std::function<void(QPrinter *)> &paint, const QString &title, QWidget *parent) override
     {
@@ -412,19 +412,27 @@ void tst_PrintCommands::allReports()
 void tst_PrintCommands::allReportsStopsAtAFailingReport_data()
 {
     QTest::addColumn<QString>("missing"); // the table file taken from the program's folder
+    QTest::addColumn<bool>("hebOpen"); // the HEB window opened before the file goes
     QTest::addColumn<int>("previews"); // printed before the run stopped
     QTest::addColumn<int>("boxes");
-    QTest::newRow("steel table missing: the steel window does not open") << u"AceroQUI.db"_s << 21 << 1;
-    QTest::newRow("IPN table missing: its window opens empty") << u"IPN.db"_s << 9 + 3 << 1;
-    QTest::newRow("tolerances table missing: the HEB tolerances cannot be printed") << u"TOL.DB"_s << 2 << 2;
+    QTest::newRow("steel table missing: the steel window does not open") << u"AceroQUI.db"_s << false << 21 << 1;
+    QTest::newRow("IPN table missing: its window opens empty") << u"IPN.db"_s << false << 9 + 3 << 1;
+    QTest::newRow("tolerances table missing: the HEB tolerances cannot be printed") << u"TOL.DB"_s << false << 2 << 2;
+    QTest::newRow("tolerances table gone after the window read it: the report cannot read it")
+        << u"TOL.DB"_s << true << 2 << 1;
 }
 
 void tst_PrintCommands::allReportsStopsAtAFailingReport()
 {
     QFETCH(QString, missing);
+    QFETCH(bool, hebOpen);
     QFETCH(int, previews);
     QFETCH(int, boxes);
 
+    if (hebOpen) {
+        m_window->HEBBtClick();
+        QVERIFY(janela(Family::HEB));
+    }
     QVERIFY(QFile::remove(m_folder->path(missing)));
     m_window->ImpRelMn->trigger();
 
@@ -432,7 +440,7 @@ void tst_PrintCommands::allReportsStopsAtAFailingReport()
     QCOMPARE(m_host->boxes.size(), boxes);
     for (const FakeHost::Box &box : std::as_const(m_host->boxes)) {
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QVERIFY2(box.text.contains(missing), qPrintable(box.text));
+        QVERIFY2(box.text.contains(missing, Qt::CaseInsensitive), qPrintable(box.text));
     }
     QVERIFY(!ImprimindoTodos);
 
