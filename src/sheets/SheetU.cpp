@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -64,6 +65,7 @@ struct SheetLook {
     std::span<const int> rules;
     std::span<const SlotPlace> places;
     QPoint previous, next; // AnteriorBt, ProximoBt within the bottom bar
+    QPoint screenPosition; // the window's designed place on the screen
 };
 
 const SheetLook propertyLook{"ShowPropFm",
@@ -75,7 +77,8 @@ const SheetLook propertyLook{"ShowPropFm",
                              propertyRules,
                              propertyPlaces,
                              {400, 5},
-                             {443, 5}};
+                             {443, 5},
+                             {326, 197}};
 const SheetLook detailingLook{"ShowDetailFm",
                               {464, 262},
                               {10, 5},
@@ -85,7 +88,8 @@ const SheetLook detailingLook{"ShowDetailFm",
                               detailingRules,
                               detailingPlaces,
                               {372, 6},
-                              {415, 6}};
+                              {415, 6},
+                              {319, 146}};
 
 const SheetLook &lookOf(Page page)
 {
@@ -192,6 +196,7 @@ TSheetFm::TSheetFm(Page page, const FamilyDescription &family, SectionTable *tab
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(lookOf(m_page).client);
+    placeOnScreen();
     setFont(sheetFont());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -205,6 +210,20 @@ TSheetFm::TSheetFm(Page page, const FamilyDescription &family, SectionTable *tab
 }
 
 TSheetFm::~TSheetFm() = default;
+
+void TSheetFm::placeOnScreen()
+{
+    // The sheet opens at its designed place on the screen of its browser, moved in only as far as
+    // a small screen needs to show all of it.
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QPoint at = screen->geometry().topLeft() + lookOf(m_page).screenPosition;
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - height())));
+    move(at);
+}
 
 void TSheetFm::buildUi()
 {

@@ -88,6 +88,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void placeOnScreen();
     void buildUi();
     void retranslateUi();
     void FormCreate();

@@ -97,6 +97,8 @@ private Q_SLOTS:
     void steppingStaysAtEitherEnd();
     void steppingKeepsToTheSearchSelection();
     void captionIsTheDesignation();
+    void opensAtItsPlaceOnTheScreen_data();
+    void opensAtItsPlaceOnTheScreen();
     void noTextIsClipped_data();
     void noTextIsClipped();
     void followsALanguageSwitchWhileOpen();
@@ -413,6 +415,31 @@ void tst_Sheets::captionIsTheDesignation()
         QCOMPARE(sheet.windowTitle(), sheet.title());
     }
     QCOMPARE(sheet.title(), u"UPN 400"_s);
+}
+
+void tst_Sheets::opensAtItsPlaceOnTheScreen_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("property sheet") << int(Page::Properties) << QPoint(326, 197);
+    QTest::newRow("detailing sheet") << int(Page::Detailing) << QPoint(319, 146);
+}
+
+void tst_Sheets::opensAtItsPlaceOnTheScreen()
+{
+    // At its place where the screen has room for it, pushed in just enough where it has not.
+    QFETCH(int, page);
+    QFETCH(QPoint, place);
+    const FamilyDescription &family = familyDescription(Family::HEB);
+    const auto table = openTable(family);
+    const auto sheet = sheetOf(Page(page), family, table.get());
+    const QRect screen = sheet->screen()->availableGeometry();
+    QVERIFY(screen.contains(QRect(sheet->pos(), sheet->size())));
+    QCOMPARE(sheet->pos().x(), std::min(place.x(), screen.right() + 1 - sheet->width()));
+    QCOMPARE(sheet->pos().y(), std::min(place.y(), screen.bottom() + 1 - sheet->height()));
+    sheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
+    QCOMPARE(sheet->pos().y(), std::min(place.y(), screen.bottom() + 1 - sheet->height()));
 }
 
 void tst_Sheets::noTextIsClipped_data()
