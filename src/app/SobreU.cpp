@@ -60,15 +60,18 @@ TSobreFm::TSobreFm(QWidget *parent)
     font.setPixelSize(13);
     Panel2->setFont(font);
 
-    const auto picture = [this](const char *name, const QString &file) {
+    // Only the picture of the language in use is read: the window lives under one language (it is
+    // modal), and reading a picture costs as much as the rest of the window.
+    const auto picture = [this](const char *name, int language, const QString &file) {
         QLabel *image = new SplashPicture(Panel2, this);
         image->setObjectName(QLatin1StringView(name));
-        image->setPixmap(QPixmap(file));
+        if (NumIdioma == language)
+            image->setPixmap(QPixmap(file));
         image->hide();
         return image;
     };
-    ImgEN = picture("ImgEN", u":/pictures/splash_en.png"_s);
-    ImgES = picture("ImgES", u":/pictures/splash_es.png"_s);
+    ImgEN = picture("ImgEN", 1, u":/pictures/splash_en.png"_s);
+    ImgES = picture("ImgES", 2, u":/pictures/splash_es.png"_s);
 
     Table1 = new SectionTable(tableLayout(TableKind::ILamPar), this);
     Table1->setObjectName(u"Table1"_s);
@@ -83,7 +86,7 @@ void TSobreFm::FormCreate()
     ImgES->setVisible(NumIdioma == 2);
 
     // The window frame is the window system's: the client holds the picture in Panel2's border.
-    const QPixmap picture = ImgEN->pixmap();
+    const QPixmap picture = (NumIdioma == 2 ? ImgES : ImgEN)->pixmap();
     const QSize pictureSize = picture.isNull() ? SplashSize : picture.deviceIndependentSize().toSize();
     const int border = Panel2->frameWidth();
     for (QLabel *image : {ImgEN, ImgES})

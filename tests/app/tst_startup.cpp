@@ -58,7 +58,7 @@ void tst_Startup::splashAtStart()
 
     struct Seen {
         bool isSobre = false, mainShown = false, cursorRestored = false, tableClosed = false, referenced = false;
-        bool en = false, es = false;
+        bool en = false, es = false, picture = false;
         QSize size;
         QString caption;
     } seen;
@@ -74,6 +74,7 @@ void tst_Startup::splashAtStart()
         seen.referenced = JanelaSobre == sobre;
         seen.en = !sobre->ImgEN->isHidden();
         seen.es = !sobre->ImgES->isHidden();
+        seen.picture = !(seen.en ? sobre->ImgEN : sobre->ImgES)->pixmap().isNull();
         seen.size = sobre->size();
         seen.caption = sobre->windowTitle();
         sobre->close(); // the user's close box
@@ -89,6 +90,7 @@ void tst_Startup::splashAtStart()
     QVERIFY(seen.isSobre && seen.mainShown && seen.cursorRestored && seen.tableClosed && seen.referenced);
     QCOMPARE(seen.en, language == 1);
     QCOMPARE(seen.es, language == 2);
+    QVERIFY(seen.picture);
     QCOMPARE(seen.size, QSize(525 + 2, 299 + 2));
     QCOMPARE(seen.caption, u"Diruvu MERAX Vazivudozuze 2.01"_s);
     QVERIFY(w->isVisible());
