@@ -37,6 +37,7 @@ private Q_SLOTS:
     void damagedValuesAreRefused_data();
     void damagedValuesAreRefused();
     void lockedTableIsReportedAsLocked();
+    void reopeningReadsAChangedFileAnew();
     void mutatedTablesReadFaithfullyOrFail_data();
     void mutatedTablesReadFaithfullyOrFail();
     void unreadColumnsStayHidden();
@@ -233,6 +234,45 @@ void tst_SectionTable::lockedTableIsReportedAsLocked()
         other.close();
     }
     QSqlDatabase::removeDatabase(u"other program"_s);
+}
+
+// Closing and opening again (a page change, a search toggle) gives the records of the file as it
+// is then; the views hear of every change before the records they show are gone.
+void tst_SectionTable::reopeningReadsAChangedFileAnew()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"HEA.DB"_s);
+    const auto write = [&](double h) {
+        QFile::remove(path);
+        return writeTableFile(path,
+                              heColumns(),
+                              {{QVariant(), u"HEA 100"_s, h, 100.0, 5.0, 8.0, 12.0, u"56"_s, u"58"_s, u"M10"_s}});
+    };
+    QVERIFY(write(96.0));
+    std::unique_ptr<SectionTable> table(SectionTable::forKind(TableKind::ILamPar));
+    table->setDatabaseDir(dir.path());
+    table->setTableName(u"HEA.DB"_s);
+    QList<int> recordsAtReset;
+    connect(table.get(), &SectionTable::aboutToReset, this, [&] {
+        recordsAtReset << table->recordCount();
+    });
+    QVERIFY2(table->open(), qPrintable(table->errorString()));
+    QCOMPARE(table->asFloat(ILamParField::h), 96.0);
+
+    table->close();
+    QVERIFY(table->open()); // the same file, unchanged
+    QCOMPARE(table->asFloat(ILamParField::h), 96.0);
+    QCOMPARE(recordsAtReset, (QList<int>{0, 1, 0}));
+
+    table->close();
+    QVERIFY(write(114.0));
+    QVERIFY(table->open());
+    QCOMPARE(table->asFloat(ILamParField::h), 114.0);
+
+    table->close();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!table->open());
+    QVERIFY(table->errorString().contains(u"HEA.DB"_s));
 }
 
 void tst_SectionTable::mutatedTablesReadFaithfullyOrFail_data()

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -220,6 +223,28 @@ QString SectionTable::fail(const QString &message)
     return message;
 }
 
+namespace
+{
+
+// The identity (device, inode), size and modification and change times of a file, to the
+// nanosecond; empty when the file cannot be examined.
+QByteArray fileStamp(const QString &path)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    const long long parts[] = {static_cast<long long>(st.st_dev),
+                               static_cast<long long>(st.st_ino),
+                               static_cast<long long>(st.st_size),
+                               static_cast<long long>(st.st_mtim.tv_sec),
+                               static_cast<long long>(st.st_mtim.tv_nsec),
+                               static_cast<long long>(st.st_ctim.tv_sec),
+                               static_cast<long long>(st.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char *>(parts), sizeof parts);
+}
+
+} // namespace
+
 bool SectionTable::open()
 {
     if (m_active)
@@ -235,13 +260,22 @@ bool SectionTable::open()
                  .arg(m_tableName, QDir::toNativeSeparators(m_dir)));
         return false;
     }
-    if (!load(path)) {
+    const QByteArray stamp = fileStamp(path);
+    if (!stamp.isEmpty() && m_kept.path == path && m_kept.stamp == stamp) {
+        // The file is the one last closed, unchanged: its records are still here.
+        m_records = m_kept.records;
+        m_num = std::move(m_kept.num);
+        m_text = std::move(m_kept.text);
+        m_blob = std::move(m_kept.blob);
+    } else if (!load(path)) {
         m_num.clear();
         m_text.clear();
         m_blob.clear();
         m_records = 0;
         return false;
     }
+    m_kept = Kept();
+    m_stamp = stamp;
     Q_EMIT aboutToReset();
     m_filePath = path;
     m_active = true;
@@ -471,6 +505,9 @@ void SectionTable::close()
     if (wasActive)
         Q_EMIT aboutToReset();
     m_active = false;
+    if (wasActive && !m_stamp.isEmpty())
+        m_kept = Kept{m_filePath, m_stamp, m_records, std::move(m_num), std::move(m_text), std::move(m_blob)};
+    m_stamp.clear();
     m_filePath.clear();
     m_num.clear();
     m_text.clear();

@@ -147,6 +147,19 @@ private:
     std::vector<QByteArray> m_blob; // m_records x m_blobCount
     std::vector<int> m_visible; // physical indices of the records that passed the filter
 
+    // The records of the file last closed, kept so that opening the same unchanged file again (a
+    // page change, a search toggle) does not read it anew.  `stamp` tells the file's identity,
+    // size and times; any change to the file reads it again.
+    struct Kept {
+        QString path;
+        QByteArray stamp;
+        int records = 0;
+        std::vector<double> num;
+        std::vector<QString> text;
+        std::vector<QByteArray> blob;
+    } m_kept;
+    QByteArray m_stamp; // of the file the open records came from
+
     int m_cursor = -1; // index into m_visible
     int m_context = -1; // physical record being computed or tested, -1 outside the handlers
     bool m_bof = true, m_eof = true;
