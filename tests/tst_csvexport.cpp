@@ -371,6 +371,7 @@ void tst_CsvExport::neverWritesOverItsOwnFiles_data()
     QTest::newRow("the dictionary") << u"program/HEB.DB"_s << u"program/PMerax2.dll"_s;
     QTest::newRow("a help file") << u"program/HEB.DB"_s << u"program/ES_PERFILES.HLP"_s;
     QTest::newRow("the program") << u"program/HEB.DB"_s << u"program/PMerax2"_s;
+    QTest::newRow("the ini file") << u"program/HEB.DB"_s << u"program/pmerax2.ini"_s;
     QTest::newRow("a table elsewhere, itself") << u"other/HEB.DB"_s << u"other/HEB.DB"_s;
     QTest::newRow("a table elsewhere, other case") << u"other/HEB.DB"_s << u"other/Heb.Db"_s;
     QTest::newRow("the program's dictionary from elsewhere") << u"other/HEB.DB"_s << u"program/pmerax2.DLL"_s;
@@ -390,6 +391,10 @@ void tst_CsvExport::neverWritesOverItsOwnFiles()
         QVERIFY(QFile::copy(QString::fromUtf8(PROGRAM_DIR) + name, program + u'/' + name));
     QVERIFY(QFile::setPermissions(program + u"/PMerax2"_s, QFile::permissions(QString::fromUtf8(PROGRAM_PATH))));
     QVERIFY(QFile::copy(QString::fromUtf8(PROGRAM_DIR) + u"HEB.DB"_s, dir.filePath(u"other/HEB.DB"_s)));
+    QFile ini(program + u"/PMerax2.ini"_s);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("; the user's notes\r\n[Idioma]\r\nCodigo=1\r\n");
+    ini.close();
     QFile help(program + u"/ES_Perfiles.hlp"_s);
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.write("help");
@@ -439,6 +444,7 @@ void tst_CsvExport::writesStraightIntoPipesAndDevices_data()
     QTest::newRow("a FIFO") << u"fifo"_s;
     QTest::newRow("a character device") << u"device"_s;
     QTest::newRow("standard output") << u"stdout"_s;
+    QTest::newRow("standard output appended to a file") << u"stdout to a file"_s;
 }
 
 // A FIFO or a device is written into, never replaced by a regular file.
@@ -461,8 +467,19 @@ void tst_CsvExport::writesStraightIntoPipesAndDevices()
     } else {
         target = u"/dev/stdout"_s;
     }
+    // Standard output sent to a file the shell opened for appending ("... /dev/stdout >> file"):
+    // the lines already there stay, and the export follows them.
+    const QString appended = dir.filePath(u"appended.csv"_s);
+    const QByteArray firstLine = "written before\n";
 
     QProcess p;
+    if (kind == u"stdout to a file") {
+        QFile file(appended);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(firstLine) == firstLine.size());
+        file.close();
+        p.setStandardOutputFile(appended, QIODevice::Append);
+        target = u"/dev/stdout"_s;
+    }
     p.start(QString::fromUtf8(PROGRAM_PATH), {u"--language"_s, u"EN"_s, u"--export"_s, table, target});
     QByteArray received;
     if (kind == u"fifo") {
@@ -487,6 +504,10 @@ void tst_CsvExport::writesStraightIntoPipesAndDevices()
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, err.constData());
     if (kind == u"stdout")
         received = p.readAllStandardOutput();
+    if (kind == u"stdout to a file") {
+        QCOMPARE(readAll(appended), firstLine + expected);
+        return;
+    }
     if (kind != u"device")
         QCOMPARE(received, expected);
 

@@ -96,6 +96,7 @@ int runCommandLine(int argc, char **argv)
     if (!DirSistema.endsWith(u'/'))
         DirSistema += u'/';
     OutputFile::setProgramFolder(DirSistema);
+    OutputFile::setUserSettingsFile(LanguageSetting::userIniPath());
     setApplicationTitle(QString::fromUtf16(AppTitle));
     HeadlessHost headless(err);
     const ScopedHost scoped(&headless);

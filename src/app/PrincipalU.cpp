@@ -421,6 +421,7 @@ void TPrincipalFm::FormCreate()
         DirSistema += u'/';
     // No file the program writes may replace one of the files of this folder.
     OutputFile::setProgramFolder(DirSistema);
+    OutputFile::setUserSettingsFile(LanguageSetting::userIniPath());
 
     IvBinaryDictionary1->close();
     IvBinaryDictionary1->setFileName(DirSistema + u"PMerax2.dll"_s);

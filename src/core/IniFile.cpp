@@ -204,7 +204,7 @@ bool writeIniValue(const QString &path,
     const QByteArray after = withIniValue(before, section, key, value);
     if (content && after == before)
         return true;
-    OutputFile out(path, OutputFile::RegularFileOnly);
+    OutputFile out(path, OutputFile::SettingsFile);
     if (out.open() && out.write(after) && out.commit())
         return true;
     if (error)

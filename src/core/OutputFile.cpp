@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ namespace
 {
 
 QString g_programFolder;
+QString g_userSettingsFile;
 
 QString tr(const char *text)
 {
@@ -58,6 +60,30 @@ Kind classify(const QString &path, int *error)
     if (S_ISDIR(st.st_mode))
         return Kind::Folder;
     return Kind::Other;
+}
+
+// The descriptor a path names when it is one of this process's own open files ("/dev/stdout",
+// "/dev/stderr", "/dev/fd/N", "/proc/self/fd/N"); -1 otherwise.  Such a target is written through
+// the descriptor itself: opening the path anew would start a redirected file again from its
+// beginning, or replace it, where the shell opened it for appending.
+int ownDescriptor(const QString &path)
+{
+    int fd = -1;
+    if (path == u"/dev/stdout")
+        fd = STDOUT_FILENO;
+    else if (path == u"/dev/stderr")
+        fd = STDERR_FILENO;
+    else {
+        for (const QString &prefix : {u"/dev/fd/"_s, u"/proc/self/fd/"_s}) {
+            if (path.startsWith(prefix)) {
+                bool ok = false;
+                const int n = path.mid(prefix.size()).toInt(&ok);
+                if (ok && n >= 0)
+                    fd = n;
+            }
+        }
+    }
+    return fd >= 0 && ::fcntl(fd, F_GETFD) != -1 ? fd : -1;
 }
 
 struct FileId {
@@ -164,6 +190,11 @@ void OutputFile::setProgramFolder(const QString &folder)
     g_programFolder = folder;
 }
 
+void OutputFile::setUserSettingsFile(const QString &path)
+{
+    g_userSettingsFile = path;
+}
+
 QString OutputFile::programFolder()
 {
     if (!g_programFolder.isEmpty())
@@ -186,6 +217,7 @@ bool OutputFile::isOwnFileName(const QString &fileName)
         u"AceroQUI.db"_s,
         u"AceroDES.db"_s,
         u"PMerax2.dll"_s,
+        u"PMerax2.ini"_s,
         u"PMerax2"_s,
     };
     if (fileName.endsWith(u".hlp"_s, Qt::CaseInsensitive))
@@ -210,7 +242,7 @@ QString OutputFile::refusal() const
     case Kind::Other:
         return named(m_path, tr("not a file, pipe or character device that can be written"));
     case Kind::Straight:
-        if (m_targets == RegularFileOnly)
+        if (m_targets != AnyTarget)
             return named(m_path, tr("not a regular file"));
         break;
     case Kind::Unreachable:
@@ -220,6 +252,9 @@ QString OutputFile::refusal() const
         break;
     }
 
+    // The ini writer alone may replace the ini file; nothing writes over the other own files.
+    if (m_targets == SettingsFile)
+        return {};
     const QString own = named(m_path, tr("this is one of the handbook's own files, which are never written over"));
     const std::optional<Place> target = resolve(m_path);
     const std::optional<FileId> targetId = identity(m_path);
@@ -241,7 +276,10 @@ QString OutputFile::refusal() const
                 return own;
         }
     }
-    for (const QString &file : m_protectedFiles) {
+    QStringList files = m_protectedFiles;
+    if (!g_userSettingsFile.isEmpty())
+        files.append(g_userSettingsFile);
+    for (const QString &file : std::as_const(files)) {
         const std::optional<Place> place = resolve(file);
         if (target && place && place->folder == target->folder
             && place->name.compare(target->name, Qt::CaseInsensitive) == 0)
@@ -268,14 +306,19 @@ bool OutputFile::open()
         return fail(refused);
 
     int error = 0;
-    m_straight = classify(m_path, &error) == Kind::Straight;
+    const int descriptor = m_targets == AnyTarget ? ownDescriptor(m_path) : -1;
+    m_straight = descriptor >= 0 || classify(m_path, &error) == Kind::Straight;
     std::unique_ptr<QFileDevice> file;
     if (m_straight)
         file = std::make_unique<QFile>(m_path);
     else
         file = std::make_unique<QSaveFile>(m_path);
     // Unbuffered: every write reaches the file at once, so its failure is seen at once.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    const bool opened = descriptor >= 0
+        ? static_cast<QFile *>(file.get())->open(descriptor, mode, QFileDevice::DontCloseHandle)
+        : file->open(mode);
+    if (!opened)
         return fail(named(m_path, file->errorString()));
     auto writer = std::make_unique<CheckedWriter>(file.get(), m_path);
     writer->open(QIODevice::WriteOnly | QIODevice::Unbuffered);

@@ -68,7 +68,8 @@ class OutputFile
 public:
     enum Targets {
         AnyTarget, // regular files, new files, FIFOs and character devices
-        RegularFileOnly // regular or new files; a FIFO or device is refused, never opened
+        RegularFileOnly, // regular or new files; a FIFO or device is refused, never opened
+        SettingsFile // as RegularFileOnly, for the handbook's own ini file, which it alone maintains
     };
 
     explicit OutputFile(const QString &path, Targets targets = AnyTarget);
@@ -101,8 +102,12 @@ public:
     // the running program.
     static void setProgramFolder(const QString &folder);
     static QString programFolder();
+    // The user's own copy of the ini file (kept outside a read-only program folder): never written
+    // over either, but by the ini writer.
+    static void setUserSettingsFile(const QString &path);
     // Whether a file of that name in the program's folder is one of the handbook's own files
-    // (table files, dictionary, help files, the program itself), without regard to case.
+    // (table files, dictionary, help files, the ini file, the program itself), without regard to
+    // case.
     static bool isOwnFileName(const QString &fileName);
     // Why writing to path would be refused (an own file, a protected one, a folder, a socket...);
     // empty when it may be written.  open() asks the same.
