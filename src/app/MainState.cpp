@@ -13,6 +13,12 @@ int NumIdioma = 0;
 QString CodIdioma;
 QString TabelaHE;
 int SerieHE = 0;
+
+void selectHeSeries(const FamilyDescription &family)
+{
+    SerieHE = family.serie;
+    TabelaHE = QString::fromLatin1(family.tableFile);
+}
 QString TipoPerfil;
 bool ImprimindoTodos = false;
 

@@ -42,6 +42,8 @@ extern int NumIdioma; // 1 English, 2 Spanish
 extern QString CodIdioma; // "EN" or "ES"
 extern QString TabelaHE; // table of the next HE window: "HEA.DB", "HEB.DB" or "HEM.DB"
 extern int SerieHE; // series of the next HE window: 1 HEA, 2 HEB, 3 HEM
+// Sets SerieHE and TabelaHE from an HE family's row.
+void selectHeSeries(const FamilyDescription &family);
 extern QString TipoPerfil; // family code handed to a sheet ("HEB", "IPE", ..., "ANG")
 extern bool ImprimindoTodos; // "All Reports" is running
 

@@ -33,16 +33,8 @@ constexpr int DesignWidth = 588;
 constexpr int DesignHeight = 424;
 
 // The seven families of the File > Print submenus, in menu order.
-constexpr const char *PrintCaptions[7] = {
-    QT_TRANSLATE_NOOP("TPrincipalFm", "HE&B Sections"),
-    QT_TRANSLATE_NOOP("TPrincipalFm", "HE&A Sections"),
-    QT_TRANSLATE_NOOP("TPrincipalFm", "HE&M Sections"),
-    QT_TRANSLATE_NOOP("TPrincipalFm", "IP&E Sections"),
-    QT_TRANSLATE_NOOP("TPrincipalFm", "&IPN Sections"),
-    QT_TRANSLATE_NOOP("TPrincipalFm", "&UPN Sections"),
-    QT_TRANSLATE_NOOP("TPrincipalFm", "Equal Leg A&ngle Sections"),
-};
-constexpr const char *PrintNames[7] = {"HEB", "HEA", "HEM", "IPE", "IPN", "UPN", "Ang"};
+constexpr Family PrintFamilies[7] =
+    {Family::HEB, Family::HEA, Family::HEM, Family::IPE, Family::IPN, Family::UPN, Family::ANG};
 // Their print commands, in the same order.
 constexpr void (TPrincipalFm::*PrintCommands[7])(QAction *) = {&TPrincipalFm::ImpHEBClick,
                                                                &TPrincipalFm::ImpHEAClick,
@@ -157,9 +149,10 @@ void TPrincipalFm::createMenus()
     ImprimirMn->addMenu(ImpDetMn);
     ImprimirMn->addMenu(ImpTolMn);
     for (int i = 0; i < 7; ++i) {
-        ImpProp[i] = newItem(ImpPropMn, QByteArray("Imp" + QByteArray(PrintNames[i]) + "Prop").constData(), 0);
-        ImpDet[i] = newItem(ImpDetMn, QByteArray("Imp" + QByteArray(PrintNames[i]) + "Det").constData(), 1);
-        ImpTol[i] = newItem(ImpTolMn, QByteArray("Imp" + QByteArray(PrintNames[i]) + "Tol").constData(), 2);
+        const QByteArray name = "Imp" + QByteArray(familyDescription(PrintFamilies[i]).menuName);
+        ImpProp[i] = newItem(ImpPropMn, (name + "Prop").constData(), 0);
+        ImpDet[i] = newItem(ImpDetMn, (name + "Det").constData(), 1);
+        ImpTol[i] = newItem(ImpTolMn, (name + "Tol").constData(), 2);
     }
     newSeparator(ImprimirMn, "N10");
     ImprimirMn->addMenu(ImpAcerosMn);
@@ -334,7 +327,7 @@ void TPrincipalFm::retranslateUi()
     ImpDetMn->setTitle(tr("&Dimensions for Detailing"));
     ImpTolMn->setTitle(tr("&Tolerances"));
     for (int i = 0; i < 7; ++i) {
-        const QString caption = tr(PrintCaptions[i]);
+        const QString caption = tr(familyDescription(PrintFamilies[i]).printCaption);
         ImpProp[i]->setText(caption);
         ImpDet[i]->setText(caption);
         ImpTol[i]->setText(caption);
@@ -541,25 +534,25 @@ void TPrincipalFm::updateWindowCommands()
     SetJanela(mdiChildCount() > 0);
 }
 
+void TPrincipalFm::openHeSeries(Family family)
+{
+    selectHeSeries(familyDescription(family));
+    openFamilyWindow(family);
+}
+
 void TPrincipalFm::HEABtClick()
 {
-    SerieHE = 1;
-    TabelaHE = u"HEA.DB"_s;
-    openFamilyWindow(Family::HEA);
+    openHeSeries(Family::HEA);
 }
 
 void TPrincipalFm::HEBBtClick()
 {
-    SerieHE = 2;
-    TabelaHE = u"HEB.DB"_s;
-    openFamilyWindow(Family::HEB);
+    openHeSeries(Family::HEB);
 }
 
 void TPrincipalFm::HEMBtClick()
 {
-    SerieHE = 3;
-    TabelaHE = u"HEM.DB"_s;
-    openFamilyWindow(Family::HEM);
+    openHeSeries(Family::HEM);
 }
 
 void TPrincipalFm::IPEBtClick()

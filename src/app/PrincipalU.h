@@ -166,6 +166,7 @@ private:
     void placeLanguageButtons();
     void fillWindowList();
     void openFamilyWindow(Family key);
+    void openHeSeries(Family family); // SerieHE and TabelaHE from the row, then the window
     void updateWindowCommands();
     // The print command of a family's page (Family::Steel: the steel window's); false when the
     // window could not be opened or lacks the table of that page (its error box has been shown)

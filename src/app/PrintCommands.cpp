@@ -113,10 +113,8 @@ bool TPrincipalFm::printCatalogueOf(Family family, int page)
         // An HE window reads its series and table while it is created; an open one is used where
         // it stands, and the values stay as they are for the toolbar's next HE window.
         const FamilyDescription &description = familyDescription(family);
-        if (description.serie > 0) {
-            SerieHE = description.serie;
-            TabelaHE = QString::fromLatin1(description.tableFile);
-        }
+        if (description.serie > 0)
+            selectHeSeries(description);
         openFamilyWindow(family);
         // A window that refused to open has said why.
         if (!reference)

@@ -32,15 +32,13 @@ const FamilyDescription *familyOfDesignation(const QString &designation, QString
     size.remove(u' ');
     if (prefix.isEmpty() || size.isEmpty())
         return nullptr;
-    const FamilyDescription *family = nullptr;
-    if (prefix == u"L")
-        family = &familyDescription(Family::ANG);
-    else if (const FamilyDescription *f = familyByCode(prefix);
-             f && f->family != Family::ANG && f->family != Family::Steel)
-        family = f;
-    if (family)
-        *normalised = prefix + u' ' + size;
-    return family;
+    for (const FamilyDescription &family : familyDescriptions()) {
+        if (family.designationPrefix && prefix == QLatin1StringView(family.designationPrefix)) {
+            *normalised = prefix + u' ' + size;
+            return &family;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<Page> pageOfKind(const QString &kind)

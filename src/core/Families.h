@@ -17,6 +17,7 @@
 #include "Properties.h"
 #include "Schema.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -106,6 +107,8 @@ struct FamilyDescription {
     Family family;
     const char *code; // "HEB": TipoPerfil, the file stem of the printed reports
     const char *menuName; // "HEB" in ImpHEBProp, "Ang" in ImpAngProp
+    const char *printCaption; // "HE&B Sections", its item in File > Print (context "TPrincipalFm")
+    const char *designationPrefix; // "HEB 200", "L 100x100x10": the first word of a designation
     const char *className; // "TILPFm"
     int serie; // HE series 1 HEA, 2 HEB, 3 HEM; 0 for the others
 
@@ -141,6 +144,8 @@ struct FamilyDescription {
     // Sheets
     std::span<const SheetSlot> propertySlots;
     std::span<const SheetSlot> detailingSlots;
+    const char *sheetDrawingName; // "ImgHE", the drawing's name on both sheets
+    QPoint sheetDrawingAt[2]; // its top-left corner on the property and on the detailing sheet
 
     // Catalogues (run-time texts, translated with Traduz)
     const char *familyName; // LBPerfil: "HEB Sections"

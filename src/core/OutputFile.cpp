@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include "Families.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -204,22 +206,17 @@ QString OutputFile::programFolder()
 
 bool OutputFile::isOwnFileName(const QString &fileName)
 {
-    static const QStringList own{
-        u"HEA.DB"_s,
-        u"HEB.DB"_s,
-        u"HEM.DB"_s,
-        u"IPE.DB"_s,
-        u"IPN.db"_s,
-        u"UPN.db"_s,
-        u"Ang.db"_s,
-        u"TOL.DB"_s,
-        u"AceroMEC.db"_s,
-        u"AceroQUI.db"_s,
-        u"AceroDES.db"_s,
-        u"PMerax2.dll"_s,
-        u"PMerax2.ini"_s,
-        u"PMerax2"_s,
-    };
+    // Every family's table file, the tolerances and steel tables (whatever window reads them),
+    // the dictionary, the ini file and the program.
+    static const QStringList own = [] {
+        QStringList names{u"TOL.DB"_s, u"PMerax2.dll"_s, u"PMerax2.ini"_s, u"PMerax2"_s};
+        for (const FamilyDescription &family : familyDescriptions())
+            names.append(QString::fromLatin1(family.tableFile));
+        for (const TableKind steel : {TableKind::AceroMEC, TableKind::AceroQUI, TableKind::AceroDES})
+            names.append(tableLayout(steel).name() + u".db"_s);
+        names.removeDuplicates();
+        return names;
+    }();
     if (fileName.endsWith(u".hlp"_s, Qt::CaseInsensitive))
         return true;
     QString name = fileName;

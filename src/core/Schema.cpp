@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "Families.h"
+
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -434,17 +436,13 @@ std::optional<TableKind> tableKindOfFile(const QString &fileName)
         if (base.compare(tableLayout(steel).name(), Qt::CaseInsensitive) == 0)
             return steel;
     }
+    // A section table is named after its family code ("HEB.DB", "Ang.db").
     const QString code = familyCode(fileName);
-    if (code == u"HEA" || code == u"HEB" || code == u"HEM" || code == u"IPE")
-        return TableKind::ILamPar;
-    if (code == u"IPN")
-        return TableKind::ILamInc;
-    if (code == u"UPN")
-        return TableKind::ULam;
-    if (code == u"ANG")
-        return TableKind::Angular;
     if (code == u"TOL")
         return TableKind::Tolerance;
+    const FamilyDescription *family = familyByCode(code);
+    if (family && family->family != Family::Steel)
+        return family->layout;
     return std::nullopt;
 }
 

@@ -96,33 +96,6 @@ const SheetLook &lookOf(Page page)
     return page == Page::Detailing ? detailingLook : propertyLook;
 }
 
-// The drawing of each family, named as the family's picture, and its top-left corner on either
-// sheet.
-struct DrawingPlace {
-    const char *name;
-    QPoint property, detailing;
-};
-
-DrawingPlace drawingPlace(Family family)
-{
-    switch (family) {
-    case Family::HEA:
-    case Family::HEB:
-    case Family::HEM:
-        return {"ImgHE", {12, 63}, {48, 37}};
-    case Family::IPE:
-        return {"ImgIPE", {4, 53}, {60, 39}};
-    case Family::IPN:
-        return {"ImgIPN", {36, 65}, {58, 37}};
-    case Family::UPN:
-        return {"ImgUPN", {34, 63}, {54, 37}};
-    case Family::ANG:
-    case Family::Steel:
-        break;
-    }
-    return {"ImgAng", {10, 53}, {22, 49}};
-}
-
 constexpr int BarHeight = 30;
 constexpr int Gap = 4; // free pixels kept between a text and what stands to its right
 constexpr QSize LogoSize(54, 70);
@@ -328,12 +301,11 @@ void TSheetFm::FormCreate()
     // Only the family's drawing exists, at its place on this kind of sheet, as large as the room
     // between its corner, the rules and the bottom bar allows.
     const SheetLook &look = lookOf(m_page);
-    const DrawingPlace place = drawingPlace(m_family.family);
-    const QPoint at = m_page == Page::Detailing ? place.detailing : place.property;
+    const QPoint at = m_family.sheetDrawingAt[m_page == Page::Detailing ? 1 : 0];
     const QString resource =
         QString::fromLatin1(m_page == Page::Detailing ? m_family.detailingDrawing : m_family.propertyDrawing);
     m_drawing = new SheetDrawing(resource, this);
-    m_drawing->setObjectName(QString::fromLatin1(place.name));
+    m_drawing->setObjectName(QString::fromLatin1(m_family.sheetDrawingName));
     const QSize room(look.rulesLeft - Gap - at.x(), look.client.height() - BarHeight - Gap - at.y());
     m_drawing->setGeometry(QRect(at, m_drawing->fittedSize(room)));
     m_drawing->lower();
