@@ -6,7 +6,9 @@
 // answered here and recorded: message boxes with `answer`, other modal windows with
 // `dialogAnswer` or `onDialog`, file names with `fileName`, print dialogs with `printAnswer`,
 // the desktop's open with `shellAnswer`.  Previews are recorded with their title and, when
-// `onPreview` is set, painted into a printer the test prepares.
+// `onPreview` is set, painted into a printer the test prepares.  A browser's criteria dialog is
+// recorded and handed on to the inner host, which runs it through this host's exec() (a desktop
+// host has no criteria dialogs: give a test that needs them an inner host that has).
 
 #include "Host.h"
 
@@ -71,6 +73,7 @@ public:
     QList<QString> opened; // targets handed to the desktop
     QList<CatalogueRequest> catalogues;
     QList<Page> sheets;
+    QList<Page> criteriaEdits; // pages whose criteria dialog was asked for
     int printDialogs = 0;
 
     QString programDir() const override
@@ -130,6 +133,13 @@ public:
     {
         catalogues.append(request);
         return !forwardWindows || m_inner->printCatalogue(request);
+    }
+
+    bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) override
+    {
+        criteriaEdits.append(page);
+        return m_inner->editCriteria(family, page, criteria, parent);
     }
 
     int exec(QDialog *dialog) override

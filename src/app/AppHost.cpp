@@ -3,6 +3,7 @@
 #include "AceroU.h"
 #include "BrowserU.h"
 #include "CatalogueReports.h"
+#include "CriteriaDialog.h"
 #include "HelpU.h"
 #include "Language.h"
 #include "MainState.h"
@@ -120,6 +121,11 @@ bool AppHost::printCatalogue(const CatalogueRequest &request)
         Report::reportTitle(),
         request.parent);
     return true;
+}
+
+bool AppHost::editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent)
+{
+    return runCriteria(family, page, criteria, parent);
 }
 
 void AppHost::showHelp(const QString &file, int context)

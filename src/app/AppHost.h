@@ -27,6 +27,9 @@ public:
     // shown in the modal print preview.  An HE property catalogue of a selection without sections
     // prints nothing, so no preview is shown then.
     bool printCatalogue(const CatalogueRequest &request) override;
+    // The criteria dialog of the page, run through host().exec().
+    bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) override;
 
     // The help viewer, in front of the main window.
     void showHelp(const QString &file, int context) override;

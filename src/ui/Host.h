@@ -9,18 +9,22 @@
 // subsystems (a sheet, a catalogue preview).  Everything that blocks or leaves the process goes
 // through it too: modal runs, message boxes, file and print dialogs, print previews, help and the
 // desktop's "open".  So each window library depends on this layer only, never on another window
-// library, and a test replaces the host with one fake and runs every window headless.
+// library, and a test replaces the host with one fake and runs every window headless.  What one
+// window library needs of another (a browser's criteria dialog) goes through
+// the host too, described in plain values.
 //
 // DesktopHost is the real one for everything that blocks; the application derives its own host
 // from it (environment from the main window, the windows of every subsystem).  host() is the host
 // in force.
 
+#include "Criterio.h"
 #include "Families.h"
 
 #include <QPixmap>
 #include <QString>
 
 #include <functional>
+#include <span>
 
 class QDialog;
 class QPrinter;
@@ -69,6 +73,11 @@ public:
     virtual void openSheet(Page page, QWidget *parent) = 0; // the sheet of TipoPerfil's current record
     // Previews the catalogue asked for; false when it could not be made (the reason has been shown).
     virtual bool printCatalogue(const CatalogueRequest &request) = 0;
+    // Runs the criteria dialog of a family's grid page over criteria (a browser's Search button);
+    // true when it was accepted, and then criteria holds the dialog's criteria.  Cancel leaves
+    // them as they were.
+    virtual bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) = 0;
 
     // What blocks or leaves the process
     virtual int exec(QDialog *dialog) = 0; // every modal run; a WA_DeleteOnClose dialog may be gone after
@@ -117,7 +126,8 @@ private:
     Host *m_previous;
 };
 
-// The real host for everything that blocks, with a settable environment and no other windows.
+// The real host for everything that blocks, with a settable environment and no other windows
+// (no sheets, catalogues or criteria dialogs).
 class DesktopHost : public Host
 {
 public:
@@ -145,6 +155,8 @@ public:
     void childClosing(QWidget *) override { }
     void openSheet(Page, QWidget *) override { }
     bool printCatalogue(const CatalogueRequest &) override { return true; }
+    // Without the criteria dialogs: no dialog runs.
+    bool editCriteria(const FamilyDescription &, Page, std::span<TCriterio>, QWidget *) override { return false; }
 
     int exec(QDialog *dialog) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter, const QString &suffix) override;

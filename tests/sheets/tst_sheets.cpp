@@ -32,14 +32,19 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 
-// The environment of a sheet: the built program folder and the section table that the family's
-// browser would hold.
+// The environment of a sheet: the built program folder, the section table that the family's
+// browser would hold, and the criteria dialogs as the application has them.
 class TableHost : public DesktopHost
 {
 public:
     TableHost() { environment.programDir = QStringLiteral(PROGRAM_DIR); }
     SectionTable *table = nullptr;
     SectionTable *familyTable(const QString &) const override { return table; }
+    bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) override
+    {
+        return runCriteria(family, page, criteria, parent);
+    }
 };
 
 std::unique_ptr<SectionTable> openTable(const FamilyDescription &family,
