@@ -9,6 +9,7 @@
 #include "MainState.h"
 #include "PrincipalU.h"
 #include "ReportFrame.h"
+#include "SheetPrintout.h"
 #include "SheetU.h"
 #include "SteelReports.h"
 
@@ -126,6 +127,11 @@ bool AppHost::printCatalogue(const CatalogueRequest &request)
 bool AppHost::editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent)
 {
     return runCriteria(family, page, criteria, parent);
+}
+
+bool AppHost::printSheet(const SheetPrint &sheet, QPrinter *printer, QString *refusal)
+{
+    return printSheetPrintout(sheet, printer, refusal);
 }
 
 void AppHost::showHelp(const QString &file, int context)
