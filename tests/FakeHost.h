@@ -6,7 +6,10 @@
 // answered here and recorded: message boxes with `answer`, other modal windows with
 // `dialogAnswer` or `onDialog`, file names with `fileName`, print dialogs with `printAnswer`,
 // the desktop's open with `shellAnswer`.  Previews are recorded with their title and, when
-// `onPreview` is set, painted into a printer the test prepares.
+// `onPreview` is set, painted into a printer the test prepares.  A browser's criteria dialog and
+// a sheet's printout are recorded and handed on to the inner host, which runs the dialog through
+// this host's exec() (a desktop host has neither: give a test that needs them an inner host
+// that has).
 
 #include "Host.h"
 
@@ -71,6 +74,8 @@ public:
     QList<QString> opened; // targets handed to the desktop
     QList<CatalogueRequest> catalogues;
     QList<Page> sheets;
+    QList<Page> criteriaEdits; // pages whose criteria dialog was asked for
+    QList<SheetPrint> sheetPrints; // sheets handed over for printing
     int printDialogs = 0;
 
     QString programDir() const override
@@ -130,6 +135,18 @@ public:
     {
         catalogues.append(request);
         return !forwardWindows || m_inner->printCatalogue(request);
+    }
+
+    bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) override
+    {
+        criteriaEdits.append(page);
+        return m_inner->editCriteria(family, page, criteria, parent);
+    }
+    bool printSheet(const SheetPrint &sheet, QPrinter *printer, QString *refusal) override
+    {
+        sheetPrints.append(sheet);
+        return m_inner->printSheet(sheet, printer, refusal);
     }
 
     int exec(QDialog *dialog) override

@@ -17,10 +17,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 
-// The program's folder is the build's; the criteria dialog answers OK with h more than 100 mm.
+// The program's folder is the build's; the Search button opens the real criteria dialog, as the
+// application's host does, and the dialog answers OK with h more than 100 mm.
 class BenchHost : public DesktopHost
 {
 public:
+    bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) override
+    {
+        return runCriteria(family, page, criteria, parent);
+    }
     int exec(QDialog *dialog) override
     {
         if (auto *criteria = qobject_cast<CriteriaDialog *>(dialog)) {

@@ -85,7 +85,7 @@ void printoutOfTheSheet(benchmark::State &state)
     TShowPropFm sheet(familyDescription(Family::HEB), table.get());
     sheet.Atualiza(0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(sheet.printout());
+        benchmark::DoNotOptimize(SheetPrintout::create(sheet.sheetPrint()));
 }
 BENCHMARK(printoutOfTheSheet)->Unit(benchmark::kMillisecond);
 

@@ -3,11 +3,13 @@
 #include "AceroU.h"
 #include "BrowserU.h"
 #include "CatalogueReports.h"
+#include "CriteriaDialog.h"
 #include "HelpU.h"
 #include "Language.h"
 #include "MainState.h"
 #include "PrincipalU.h"
 #include "ReportFrame.h"
+#include "SheetPrintout.h"
 #include "SheetU.h"
 #include "SteelReports.h"
 
@@ -120,6 +122,16 @@ bool AppHost::printCatalogue(const CatalogueRequest &request)
         Report::reportTitle(),
         request.parent);
     return true;
+}
+
+bool AppHost::editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent)
+{
+    return runCriteria(family, page, criteria, parent);
+}
+
+bool AppHost::printSheet(const SheetPrint &sheet, QPrinter *printer, QString *refusal)
+{
+    return printSheetPrintout(sheet, printer, refusal);
 }
 
 void AppHost::showHelp(const QString &file, int context)

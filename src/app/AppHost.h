@@ -27,6 +27,11 @@ public:
     // shown in the modal print preview.  An HE property catalogue of a selection without sections
     // prints nothing, so no preview is shown then.
     bool printCatalogue(const CatalogueRequest &request) override;
+    // The criteria dialog of the page, run through host().exec().
+    bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) override;
+    // The sheet's printout of the report engine, printed at once (no preview).
+    bool printSheet(const SheetPrint &sheet, QPrinter *printer, QString *refusal) override;
 
     // The help viewer, in front of the main window.
     void showHelp(const QString &file, int context) override;

@@ -90,7 +90,7 @@ int printSheetCommand(const QString &designation, const QString &kind, const QSt
         sheet = std::make_unique<TShowDetailFm>(*family, table.get());
     sheet->Atualiza(0);
     QString error;
-    if (!sheet->printout()->writePdf(pdfFile, &error)) {
+    if (!SheetPrintout::create(sheet->sheetPrint())->writePdf(pdfFile, &error)) {
         err << "PMerax2: --print-sheet: " << error << '\n';
         return 1;
     }

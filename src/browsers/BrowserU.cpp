@@ -1,6 +1,5 @@
 #include "BrowserU.h"
 
-#include "CriteriaDialog.h"
 #include "DataViews.h"
 #include "ExportarU.h"
 #include "Host.h"
@@ -19,8 +18,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -393,14 +390,9 @@ void TBrowserFm::BusquedaBtClick()
 {
     m_search.on = BusquedaBt->isChecked();
     const Page page = activePage();
-    if (m_search.on && page != Page::Tolerances) {
-        const std::unique_ptr<CriteriaDialog> dialog(CriteriaDialog::create(m_family, page, this));
-        const std::span<TCriterio> list = criteria(page);
-        dialog->loadCriteria(list);
-        // Cancel leaves the criteria as they were; search mode stays on either way.
-        if (host().exec(dialog.get()) == QDialog::Accepted)
-            dialog->storeCriteria(list);
-    }
+    // Cancel leaves the criteria as they were; search mode stays on either way.
+    if (m_search.on && page != Page::Tolerances)
+        host().editCriteria(m_family, page, criteria(page), this);
     reopenTable();
 }
 

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -263,4 +264,16 @@ void CriteriaDialog::showEvent(QShowEvent *event)
         }
     }
     QDialog::showEvent(event);
+}
+
+bool runCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent)
+{
+    if (page == Page::Tolerances)
+        return false;
+    const std::unique_ptr<CriteriaDialog> dialog(CriteriaDialog::create(family, page, parent));
+    dialog->loadCriteria(criteria);
+    if (host().exec(dialog.get()) != QDialog::Accepted)
+        return false;
+    dialog->storeCriteria(criteria);
+    return true;
 }

@@ -82,3 +82,8 @@ private:
     QPushButton *m_ayudaBt = nullptr;
     bool m_centred = false;
 };
+
+// What a host runs for a browser's Search button: the dialog of a family's grid page, filled from
+// criteria and run modally through host().exec(); on OK criteria takes the dialog's criteria, on
+// Cancel it stays as it was.  True when the dialog was accepted.
+bool runCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent = nullptr);

@@ -1,9 +1,11 @@
 #include "SheetPrintout.h"
 
 #include "Host.h"
+#include "OutputFile.h"
 #include "ReportFrame.h"
 
 #include <QCoreApplication>
+#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +65,17 @@ double rightEdge(double left, double top, double lineHeight, std::span<const Tex
 } // namespace
 
 SheetPrintout::~SheetPrintout() = default;
+
+std::unique_ptr<SheetPrintout> SheetPrintout::create(const SheetPrint &sheet)
+{
+    std::unique_ptr<SheetPrintout> report = create(sheet.page);
+    if (!report)
+        return report;
+    report->setDrawing(sheet.drawing);
+    for (const auto &[name, text] : sheet.texts)
+        report->setText(name, text);
+    return report;
+}
 
 std::unique_ptr<SheetPrintout> SheetPrintout::create(Page page)
 {
@@ -197,4 +210,26 @@ TRelatDetailFm::TRelatDetailFm()
                      detailingTexts,
                      detailingRules})
 {
+}
+
+bool printSheetPrintout(const SheetPrint &sheet, QPrinter *printer, QString *refusal)
+{
+    const std::unique_ptr<SheetPrintout> report = SheetPrintout::create(sheet);
+    if (!report || !printer)
+        return false;
+    // Printer, copies and orientation are those the dialog left; the page is printed at once.  A
+    // PDF file takes the dialog's orientation too.
+    report->document().page.orientation = printer->pageLayout().orientation();
+    const QString pdf = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    if (!pdf.isEmpty()) {
+        const QString why = OutputFile(pdf).refusal();
+        if (!why.isEmpty()) {
+            if (refusal)
+                *refusal = why;
+            return false;
+        }
+        return report->writePdf(pdf);
+    }
+    return printer->printerState() != QPrinter::Error && report->print(printer)
+        && printer->printerState() != QPrinter::Error;
 }

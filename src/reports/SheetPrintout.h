@@ -3,15 +3,17 @@
 // The one-page printouts of the section sheets: TRelatPropFm for the property sheet and
 // TRelatDetailFm for the detailing sheet.
 //
-// Neither report has a dataset and neither formats anything: the sheet hands over the picture of
-// its family's drawing and the texts it displays (designation and value lines), each into the
-// report label named after its own label ("LBh" into "LBhProp" or "LBhDetail"), and the report
+// Neither report has a dataset and neither formats anything: the sheet describes what it shows (a
+// SheetPrint: its family's drawing and the texts it displays, designation and value lines), each
+// text goes into the report label named after its sheet label ("LBh" into "LBhProp" or
+// "LBhDetail"), and the report
 // prints them on one A4 portrait page with 20 mm margins.  The title band carries the shared page
 // frame (product line, version label, a 151.1 mm rule) and the subject line; everything below it,
 // and the language logo at the band's right end, is placed from the paper's corner on an overlay,
 // so each text stands at its own height on the page.
 
 #include "Families.h"
+#include "Host.h"
 #include "ReportEngine.h"
 
 #include <QString>
@@ -20,6 +22,8 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+class QPrinter;
 
 class SheetPrintout
 {
@@ -30,6 +34,8 @@ public:
 
     // The printout of a sheet's page (properties or detailing); nothing for the tolerances.
     static std::unique_ptr<SheetPrintout> create(Page page);
+    // The printout of a sheet as the sheet describes it: its page, drawing and texts copied in.
+    static std::unique_ptr<SheetPrintout> create(const SheetPrint &sheet);
 
     // Where the texts and pictures of a printout stand.
     struct TextPlace {
@@ -93,3 +99,10 @@ class TRelatDetailFm : public SheetPrintout
 public:
     TRelatDetailFm();
 };
+
+// Prints a sheet's printout on a printer a print dialog has set up, in the printer's orientation.
+// A printer left printing to a PDF file does not write the file itself: the printout is written
+// there as every PDF is (Report::Document::writePdf), so a failed write never costs the earlier
+// file and none of the program's own files is written over.  False when nothing was printed;
+// refusal then says why the file may not be written, if that is the reason.
+bool printSheetPrintout(const SheetPrint &sheet, QPrinter *printer, QString *refusal = nullptr);

@@ -3,7 +3,6 @@
 #include "DataViews.h"
 #include "Host.h"
 #include "SectionTable.h"
-#include "SheetPrintout.h"
 #include "ShowDetailU.h"
 #include "ShowPropU.h"
 
@@ -440,14 +439,15 @@ QString TSheetFm::drawingResource() const
     return m_drawing ? m_drawing->drawing() : QString();
 }
 
-std::unique_ptr<SheetPrintout> TSheetFm::printout() const
+SheetPrint TSheetFm::sheetPrint() const
 {
-    std::unique_ptr<SheetPrintout> report = SheetPrintout::create(m_page);
-    report->setDrawing(drawingResource());
-    report->setText(u"PerfilT", PerfilT->text());
+    SheetPrint sheet;
+    sheet.page = m_page;
+    sheet.drawing = drawingResource();
+    sheet.texts.append({u"PerfilT"_s, PerfilT->text()});
     for (const auto &[name, label] : m_labels)
-        report->setText(name, label->text());
-    return report;
+        sheet.texts.append({name, label->text()});
+    return sheet;
 }
 
 void TSheetFm::ImprimirClick()
@@ -458,12 +458,13 @@ void TSheetFm::ImprimirClick()
     // Cancel prints nothing and says nothing.
     if (!host().printDialog(&printer, this))
         return;
-    // Printer, copies and orientation are those the dialog left; the page is printed at once.
-    const std::unique_ptr<SheetPrintout> report = printout();
-    report->document().page.orientation = printer.pageLayout().orientation();
-    const bool printed = printer.printerState() != QPrinter::Error && report->print(&printer)
-        && printer.printerState() != QPrinter::Error;
-    if (!printed)
+    QString refusal;
+    if (host().printSheet(sheetPrint(), &printer, &refusal))
+        return;
+    // A PDF file that may not be written says why; any other failure is the printer's.
+    if (!refusal.isEmpty())
+        host().showError(this, refusal);
+    else
         host().showInformation(this, host().traduz(u"There isn't any printer."_s));
 }
 

@@ -12,13 +12,13 @@
 // the sheet obeys the browser's search filter and leaves the cursor where the user left it.
 
 #include "Families.h"
+#include "Host.h"
 #include "SectionTable.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 class LanguageLogo;
@@ -29,7 +29,6 @@ class QMenu;
 class QPushButton;
 class QSvgRenderer;
 class QToolButton;
-class SheetPrintout;
 
 // The family's section drawing, drawn from its SVG at the widget's size.
 class SheetDrawing : public QWidget
@@ -78,8 +77,8 @@ public:
     QString title() const;
     QString slotText(QStringView slot) const;
     QString drawingResource() const;
-    // The sheet's printout with the drawing and every text copied in, as printing makes it.
-    std::unique_ptr<SheetPrintout> printout() const;
+    // What printing hands to the host: the page, the drawing and every text the sheet shows.
+    SheetPrint sheetPrint() const;
 
     static constexpr int HelpContext = 1035;
 

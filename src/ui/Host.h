@@ -9,18 +9,24 @@
 // subsystems (a sheet, a catalogue preview).  Everything that blocks or leaves the process goes
 // through it too: modal runs, message boxes, file and print dialogs, print previews, help and the
 // desktop's "open".  So each window library depends on this layer only, never on another window
-// library, and a test replaces the host with one fake and runs every window headless.
+// library, and a test replaces the host with one fake and runs every window headless.  What one
+// window library needs of another (a browser's criteria dialog, a sheet's printout) goes through
+// the host too, described in plain values.
 //
 // DesktopHost is the real one for everything that blocks; the application derives its own host
 // from it (environment from the main window, the windows of every subsystem).  host() is the host
 // in force.
 
+#include "Criterio.h"
 #include "Families.h"
 
+#include <QList>
 #include <QPixmap>
 #include <QString>
 
 #include <functional>
+#include <span>
+#include <utility>
 
 class QDialog;
 class QPrinter;
@@ -35,6 +41,14 @@ struct CatalogueRequest {
     bool selection = false; // a search selection is in force: "Group of Selected ..."
     QString standardLine; // the tolerances page's NormaT caption, as shown
     QWidget *parent = nullptr;
+};
+
+// What a sheet's Print button prints: the printout of the sheet's page with the sheet's drawing
+// and the texts it shows, each under the name of the sheet label that shows it.
+struct SheetPrint {
+    Page page = Page::Properties;
+    QString drawing; // the family drawing's SVG resource
+    QList<std::pair<QString, QString>> texts; // {"PerfilT", "HEB 200"}, {"LBh", "h = 200 mm"}, ...
 };
 
 // Results of the desktop's "open", with the meaning the messages of the program give them.
@@ -69,6 +83,15 @@ public:
     virtual void openSheet(Page page, QWidget *parent) = 0; // the sheet of TipoPerfil's current record
     // Previews the catalogue asked for; false when it could not be made (the reason has been shown).
     virtual bool printCatalogue(const CatalogueRequest &request) = 0;
+    // Runs the criteria dialog of a family's grid page over criteria (a browser's Search button);
+    // true when it was accepted, and then criteria holds the dialog's criteria.  Cancel leaves
+    // them as they were.
+    virtual bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) = 0;
+    // Prints a sheet on the printer a print dialog has set up; a PDF file chosen there is written
+    // as every file of the program is.  False when nothing was printed; refusal then says why
+    // when the reason is that the file may not be written, and is left empty otherwise.
+    virtual bool printSheet(const SheetPrint &sheet, QPrinter *printer, QString *refusal) = 0;
 
     // What blocks or leaves the process
     virtual int exec(QDialog *dialog) = 0; // every modal run; a WA_DeleteOnClose dialog may be gone after
@@ -117,7 +140,8 @@ private:
     Host *m_previous;
 };
 
-// The real host for everything that blocks, with a settable environment and no other windows.
+// The real host for everything that blocks, with a settable environment and no other windows
+// (no sheets, catalogues, criteria dialogs or printouts).
 class DesktopHost : public Host
 {
 public:
@@ -145,6 +169,9 @@ public:
     void childClosing(QWidget *) override { }
     void openSheet(Page, QWidget *) override { }
     bool printCatalogue(const CatalogueRequest &) override { return true; }
+    // Without the criteria dialogs and the printouts: no dialog runs and nothing is printed.
+    bool editCriteria(const FamilyDescription &, Page, std::span<TCriterio>, QWidget *) override { return false; }
+    bool printSheet(const SheetPrint &, QPrinter *, QString *) override { return false; }
 
     int exec(QDialog *dialog) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter, const QString &suffix) override;

@@ -25,10 +25,23 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+// The program's folder is the build's; the Search button opens the real criteria dialogs, as
+// the application's host does, run through the fake host's exec().
+class CriteriaHost : public DesktopHost
+{
+public:
+    bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) override
+    {
+        return runCriteria(family, page, criteria, parent);
+    }
+};
+
 class tst_Browsers : public QObject
 {
     Q_OBJECT
 private:
+    CriteriaHost m_env;
     std::optional<FakeHost> m_host;
     // What the criteria dialog does when it is shown: fill rows, then answer OK (true) or Cancel.
     std::function<bool(CriteriaDialog *)> m_answer;
@@ -87,7 +100,9 @@ void tst_Browsers::initTestCase() { }
 void tst_Browsers::init()
 {
     m_host.reset();
-    m_host.emplace();
+    m_env.environment = DesktopHost::Environment();
+    m_env.environment.programDir = QString::fromUtf8(PROGRAM_DIR);
+    m_host.emplace(&m_env);
     m_host->answer = QMessageBox::Yes;
     m_host->onDialog = [this](QDialog *dialog) {
         auto *criteria = qobject_cast<CriteriaDialog *>(dialog);
@@ -212,6 +227,8 @@ void tst_Browsers::searchKeepsThePassingSections()
     QCOMPARE(browser->sectionTable()->recordCount(), 24);
     QVERIFY(!browser->Filtrado(1));
     QVERIFY(browser->search().CriteriosProp[0].Ativo);
+    // Only switching search on asks for the criteria, those of the page in force.
+    QCOMPARE(m_host->criteriaEdits, QList<Page>{Page::Properties});
 }
 
 void tst_Browsers::cancelKeepsTheCriteria()
@@ -254,7 +271,7 @@ void tst_Browsers::toleranceListFollowsTheLanguage()
     QVERIFY(figure->hasFigure());
     const QSize englishFigure = figure->figureSize();
     QVERIFY(englishFigure.width() > 200);
-    m_host->own.environment.languageCode = u"ES"_s;
+    m_env.environment.languageCode = u"ES"_s;
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(browser.get(), &change);
     QCOMPARE(list->currentRow(), 1);
@@ -294,9 +311,9 @@ void tst_Browsers::exportFailureIsReported()
 void tst_Browsers::missingTableGivesOneErrorBox()
 {
     QTemporaryDir empty;
-    m_host->own.environment.programDir = empty.path();
+    m_env.environment.programDir = empty.path();
     auto browser = open(Family::IPN);
-    m_host->own.environment.programDir = QString::fromUtf8(PROGRAM_DIR);
+    m_env.environment.programDir = QString::fromUtf8(PROGRAM_DIR);
     QCOMPARE(errors().size(), 1);
     QVERIFY(errors()[0].contains(u"IPN.db"_s));
     QCOMPARE(browser->findChild<FrozenTableView *>(u"RxDBGrid1"_s)->model()->rowCount(), 0);
@@ -333,7 +350,7 @@ void tst_Browsers::dimensionLabelsShowTheirWholeText()
 {
     QFETCH(int, window);
     QFETCH(QString, language);
-    m_host->own.environment.languageCode = language;
+    m_env.environment.languageCode = language;
     QLocale::setDefault(language == u"ES"_s ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
     auto browser = open(Family(window));
     browser->resize(740, 489);
@@ -387,7 +404,7 @@ void tst_Browsers::toleranceListShowsWholeItems_data()
 void tst_Browsers::toleranceListShowsWholeItems()
 {
     QFETCH(int, window);
-    m_host->own.environment.languageCode = u"ES"_s;
+    m_env.environment.languageCode = u"ES"_s;
     auto browser = open(Family(window));
     browser->setActivePage(Page::Tolerances);
     browser->resize(740, 489);
@@ -408,7 +425,7 @@ void tst_Browsers::toleranceListShowsWholeItems()
         }
     }
     const int spanishWidth = list->width();
-    m_host->own.environment.languageCode = u"EN"_s;
+    m_env.environment.languageCode = u"EN"_s;
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(browser.get(), &change);
     QCOMPARE(list->width(), spanishWidth);

@@ -6,6 +6,7 @@
 #include "BrowserU.h"
 #include "CriteriaDialog.h"
 #include "FakeHost.h"
+#include "OutputFile.h"
 #include "SectionTable.h"
 #include "SheetPrintout.h"
 #include "ShowDetailU.h"
@@ -14,7 +15,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -32,14 +36,23 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 
-// The environment of a sheet: the built program folder and the section table that the family's
-// browser would hold.
+// The environment of a sheet: the built program folder, the section table that the family's
+// browser would hold, and the criteria dialogs and sheet printouts as the application has them.
 class TableHost : public DesktopHost
 {
 public:
     TableHost() { environment.programDir = QStringLiteral(PROGRAM_DIR); }
     SectionTable *table = nullptr;
     SectionTable *familyTable(const QString &) const override { return table; }
+    bool
+    editCriteria(const FamilyDescription &family, Page page, std::span<TCriterio> criteria, QWidget *parent) override
+    {
+        return runCriteria(family, page, criteria, parent);
+    }
+    bool printSheet(const SheetPrint &sheet, QPrinter *printer, QString *refusal) override
+    {
+        return printSheetPrintout(sheet, printer, refusal);
+    }
 };
 
 std::unique_ptr<SectionTable> openTable(const FamilyDescription &family,
@@ -107,7 +120,10 @@ private Q_SLOTS:
     void cancelledPrintPrintsNothing();
     void printToPdfCarriesTheSheetTexts();
     void printOrientationIsTheDialogs();
+    void printFailureIsReported_data();
     void printFailureIsReported();
+    void printToAFileThatMayNotBeWritten_data();
+    void printToAFileThatMayNotBeWritten();
     void noSheetWithoutAFamily();
 
 private:
@@ -481,7 +497,8 @@ void tst_Sheets::noTextIsClipped()
                                         .arg(label->width())));
                 QVERIFY(label->geometry().right() < sheet->width());
             }
-            const QList<Report::LayoutFault> faults = sheet->printout()->document().layoutFaults();
+            const QList<Report::LayoutFault> faults =
+                SheetPrintout::create(sheet->sheetPrint())->document().layoutFaults();
             QVERIFY2(faults.isEmpty(), faults.isEmpty() ? "" : qPrintable(faults.first().describe()));
             const int row = table->currentRow();
             sheet->ProximoMnClick();
@@ -616,7 +633,13 @@ void tst_Sheets::printToPdfCarriesTheSheetTexts()
         }
     }
     QCOMPARE(values, 25);
-    QCOMPARE(sheet.printout()->drawing()->isNull(), false);
+    // The sheet hands its page, its drawing and its texts to the host.
+    QCOMPARE(fake().sheetPrints.size(), 1);
+    const SheetPrint &printed = fake().sheetPrints[0];
+    QCOMPARE(printed.page, Page::Properties);
+    QCOMPARE(printed.drawing, sheet.drawingResource());
+    QCOMPARE(printed.texts.size(), values);
+    QCOMPARE(SheetPrintout::create(printed)->drawing()->isNull(), false);
 }
 
 void tst_Sheets::printOrientationIsTheDialogs()
@@ -642,20 +665,27 @@ void tst_Sheets::printOrientationIsTheDialogs()
     QVERIFY(pdfText(pdf).contains(u"L 20x20x3"_s));
 }
 
+void tst_Sheets::printFailureIsReported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a PDF file whose every write fails") << u"/dev/full"_s;
+    QTest::newRow("a PDF file in a folder that does not exist") << m_dir.filePath(u"no/such/folder/sheet.pdf"_s);
+}
+
 void tst_Sheets::printFailureIsReported()
 {
-    // A printer that cannot be printed on (here a file in a folder that does not exist).
+    // A printer that cannot be printed on.
+    QFETCH(QString, file);
     fake().printAnswer = true;
     fake().onPrintDialog = [&](QPrinter *printer) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_dir.filePath(u"no/such/folder/sheet.pdf"_s));
+        printer->setOutputFileName(file);
     };
     const FamilyDescription &family = familyDescription(Family::UPN);
     const auto table = openTable(family);
     TShowDetailFm sheet(family, table.get());
     sheet.Atualiza(0);
     sheet.show();
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     sheet.findChild<QPushButton *>(u"Imprimir"_s)->click();
     QCOMPARE(fake().boxes.size(), 1);
     QCOMPARE(fake().boxes[0].icon, QMessageBox::Information);
@@ -663,6 +693,53 @@ void tst_Sheets::printFailureIsReported()
     QCOMPARE(fake().boxes[0].buttons.size(), 1);
     QVERIFY(sheet.isVisible());
     QCOMPARE(sheet.title(), u"UPN 80"_s);
+}
+
+void tst_Sheets::printToAFileThatMayNotBeWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("one of the program's table files")
+        << QStringLiteral(PROGRAM_DIR "HEB.DB") << u"this is one of the handbook's own files"_s;
+    QTest::newRow("a table file in other letter case")
+        << QStringLiteral(PROGRAM_DIR "heb.db") << u"this is one of the handbook's own files"_s;
+    QTest::newRow("a folder") << QString() << u"Is a directory"_s;
+}
+
+void tst_Sheets::printToAFileThatMayNotBeWritten()
+{
+    // A PDF file chosen in the print dialog is written as every file of the program is: never
+    // over one of its own files, and a file that may not be written is refused with its reason.
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    const QString path = QDir(m_dir.path()).absoluteFilePath(file);
+    const QString own = QStringLiteral(PROGRAM_DIR "HEB.DB");
+    QFile before(own);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray digest = QCryptographicHash::hash(before.readAll(), QCryptographicHash::Sha256);
+    before.close();
+    const bool existed = QFileInfo::exists(path);
+
+    OutputFile::setProgramFolder(QStringLiteral(PROGRAM_DIR));
+    fake().printAnswer = true;
+    fake().onPrintDialog = [&](QPrinter *printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+    };
+    const FamilyDescription &family = familyDescription(Family::HEB);
+    const auto table = openTable(family);
+    TShowPropFm sheet(family, table.get());
+    sheet.Atualiza(0);
+    sheet.findChild<QPushButton *>(u"Imprimir"_s)->click();
+    OutputFile::setProgramFolder(QString());
+
+    QCOMPARE(fake().boxes.size(), 1);
+    QCOMPARE(fake().boxes[0].icon, QMessageBox::Critical);
+    QVERIFY2(fake().boxes[0].text.contains(reason), qPrintable(fake().boxes[0].text));
+    QVERIFY2(fake().boxes[0].text.contains(QDir::toNativeSeparators(path)), qPrintable(fake().boxes[0].text));
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(before.readAll(), QCryptographicHash::Sha256), digest);
+    QCOMPARE(QFileInfo::exists(path), existed);
 }
 
 void tst_Sheets::noSheetWithoutAFamily()
