@@ -51,7 +51,7 @@ else
         echo "note: desktop-file-validate not installed, desktop entry not validated" >&2
     fi
     for key in 'Name=' 'Name\[es\]=' 'Comment=' 'Comment\[es\]=' "Icon=$id\$" 'Exec=PMerax2$' \
-        'Categories=Education;Science;Engineering;$'; do
+        'Categories=Science;Engineering;$'; do
         grep -q "^$key" "$desktop" || fail "desktop entry lacks ^$key"
     done
     [ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
