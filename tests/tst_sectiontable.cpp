@@ -4,6 +4,7 @@
 #include "SectionTable.h"
 #include "TableFixture.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void damagedValuesAreRefused();
     void lockedTableIsReportedAsLocked();
     void reopeningReadsAChangedFileAnew();
+    void unknownFieldNameStopsTheProgram();
     void mutatedTablesReadFaithfullyOrFail_data();
     void mutatedTablesReadFaithfullyOrFail();
     void unreadColumnsStayHidden();
@@ -273,6 +275,27 @@ void tst_SectionTable::reopeningReadsAChangedFileAnew()
     QVERIFY(QFile::remove(path));
     QVERIFY(!table->open());
     QVERIFY(table->errorString().contains(u"HEA.DB"_s));
+}
+
+// A field asked for by a name its layout does not have is a fault of the program: it stops at
+// once, naming the field and the layout, rather than read some other field.  The look-up runs in
+// a child run of this test.
+void tst_SectionTable::unknownFieldNameStopsTheProgram()
+{
+    if (qEnvironmentVariableIsSet("PMERAX_UNKNOWN_FIELD")) {
+        SectionTable table(tableLayout(TableKind::ILamPar));
+        table.field(u"Radius");
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"PMERAX_UNKNOWN_FIELD"_s, u"1"_s);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {u"unknownFieldNameStopsTheProgram"_s});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+    QVERIFY2(output.contains("\"Radius\""), output.constData());
 }
 
 void tst_SectionTable::mutatedTablesReadFaithfullyOrFail_data()

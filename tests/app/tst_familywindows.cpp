@@ -233,7 +233,8 @@ void tst_Familys::systemMenuFollowsTheLanguage()
                               u"&Cerrar"_s};
     m_window->HEBBt->click();
     m_window->IPNBt->click();
-    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 2);
+    m_window->AceroBt->click();
+    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 3);
     for (QMdiSubWindow *child : m_window->mdiArea()->subWindowList())
         QCOMPARE(texts(child), english);
     m_window->ChangeIdioma(2);
@@ -241,7 +242,7 @@ void tst_Familys::systemMenuFollowsTheLanguage()
         QCOMPARE(texts(child), spanish);
     m_window->AngBt->click(); // opened in Spanish
     m_window->ChangeIdioma(1);
-    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 3);
+    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 4);
     for (QMdiSubWindow *child : m_window->mdiArea()->subWindowList())
         QCOMPARE(texts(child), english);
 }
