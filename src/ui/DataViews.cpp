@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QScrollArea>
@@ -33,6 +34,29 @@ QPalette whitePalette(QPalette p)
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     return p;
+}
+
+// The width of a grid text in a font.  The same values come back in every window of a family (and
+// in its three grids), so each text is measured once per font.
+int textWidth(const QFontMetrics &metrics, const QFont &font, const QString &text)
+{
+    static QHash<QString, QHash<QString, int>> widthsByFont;
+    QHash<QString, int> &widths = widthsByFont[font.key()];
+    const auto known = widths.constFind(text);
+    if (known != widths.constEnd())
+        return *known;
+    return *widths.insert(text, metrics.horizontalAdvance(text));
+}
+
+// The style's icons are read from files: each is read once per style.
+QIcon styleIcon(const QStyle *style, QStyle::StandardPixmap which)
+{
+    static QHash<QString, QHash<int, QIcon>> iconsByStyle;
+    QHash<int, QIcon> &icons = iconsByStyle[style->name()];
+    const auto known = icons.constFind(int(which));
+    if (known != icons.constEnd())
+        return *known;
+    return *icons.insert(int(which), style->standardIcon(which));
 }
 
 } // namespace
@@ -92,7 +116,7 @@ bool DataGrid::widenToValues()
     for (int c = 1; c < m_model->columnCount(); ++c) {
         int widest = 0;
         for (int r = 0; r < m_model->rowCount(); ++r)
-            widest = std::max(widest, metrics.horizontalAdvance(m_model->index(r, c).data().toString()));
+            widest = std::max(widest, textWidth(metrics, font(), m_model->index(r, c).data().toString()));
         if (columnWidth(c) < widest + margin)
             setColumnWidth(c, widest + margin);
     }
@@ -131,7 +155,7 @@ TableNavigator::TableNavigator(QWidget *parent)
     for (const auto &m : moves) {
         auto *b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(m.name));
-        b->setIcon(style()->standardIcon(m.icon));
+        b->setIcon(styleIcon(style(), m.icon));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         const auto move = m.move;
         connect(b, &QToolButton::clicked, this, [this, move] {

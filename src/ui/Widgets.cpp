@@ -6,10 +6,13 @@
 #include <QFrame>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSvgRenderer>
 
@@ -213,9 +216,29 @@ void FrozenTableView::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 // ---- SectionDrawing ----
 
+namespace
+{
+
+// The drawings are few and never change: each is read once and its renderer shared by every
+// window that shows it (a renderer only paints; it keeps no state of a window's).  An empty name
+// gives a renderer with no drawing.
+QSvgRenderer *sharedRenderer(const QString &resource)
+{
+    static QHash<QString, QPointer<QSvgRenderer>> renderers;
+    QPointer<QSvgRenderer> &renderer = renderers[resource];
+    if (!renderer) {
+        renderer = new QSvgRenderer(QCoreApplication::instance());
+        if (!resource.isEmpty())
+            renderer->load(resource);
+    }
+    return renderer;
+}
+
+} // namespace
+
 SectionDrawing::SectionDrawing(QWidget *parent)
     : QWidget(parent)
-    , m_renderer(new QSvgRenderer(this))
+    , m_renderer(sharedRenderer(QString()))
     , m_textB(new QLabel(this))
     , m_textH(new QLabel(this))
 {
@@ -236,7 +259,7 @@ void SectionDrawing::setDrawing(const QString &resource)
     if (resource == m_resource)
         return;
     m_resource = resource;
-    m_renderer->load(resource);
+    m_renderer = sharedRenderer(resource);
     placeTexts();
     update();
 }
