@@ -109,8 +109,6 @@ TPrincipalFm::TPrincipalFm(QWidget *parent)
     Img = new TMDIImage(this);
     Img->setObjectName(u"Img"_s);
 
-    ENLogoMDI = QImage(u":/pictures/background_en.png"_s);
-    ESLogoMDI = QImage(u":/pictures/background_es.png"_s);
     ENLogo = QPixmap(u":/pictures/logo_en.png"_s);
     ESLogo = QPixmap(u":/pictures/logo_es.png"_s);
 
@@ -442,6 +440,11 @@ void TPrincipalFm::ChangeIdioma(int Value)
 
 void TPrincipalFm::WallPaper()
 {
+    // Each background picture is read when its language is first shown.
+    if (NumIdioma == 1 && ENLogoMDI.isNull())
+        ENLogoMDI = QImage(u":/pictures/background_en.png"_s);
+    else if (NumIdioma == 2 && ESLogoMDI.isNull())
+        ESLogoMDI = QImage(u":/pictures/background_es.png"_s);
     if (NumIdioma == 1)
         Img->setPicture(QPixmap::fromImage(ENLogoMDI));
     else if (NumIdioma == 2)

@@ -94,7 +94,7 @@ public:
     // Client area, background and pictures
     QMdiArea *ClientArea = nullptr;
     TMDIImage *Img = nullptr;
-    QImage ENLogoMDI, ESLogoMDI; // background pictures, 274 by 378
+    QImage ENLogoMDI, ESLogoMDI; // background pictures, 274 by 378, read when first shown
     QPixmap ENLogo, ESLogo; // logos, 54 by 70, copied by the other windows (CopiaLogo)
 
     Dictionary *IvBinaryDictionary1 = nullptr;

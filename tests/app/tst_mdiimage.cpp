@@ -206,7 +206,7 @@ void tst_MDIImage::wallPaperOnTheMainWindow()
     folder.writeIni("[Idioma]\nCodigo=2\n");
     TPrincipalFm w;
     QCOMPARE(w.ESLogoMDI.size(), QSize(274, 378));
-    QCOMPARE(w.ENLogoMDI.size(), QSize(274, 378));
+    QVERIFY(w.ENLogoMDI.isNull()); // read when English is first shown
     QCOMPARE(w.Img->geometry(),
              QRect(TPrincipalFm::WallPaperPlace(w.screen()->size(), QSize(274, 378)), QSize(274, 378)));
     QVERIFY(!w.Img->center());
@@ -218,6 +218,7 @@ void tst_MDIImage::wallPaperOnTheMainWindow()
     for (int language : {2, 1}) {
         w.ChangeIdioma(language);
         const QImage &picture = language == 1 ? w.ENLogoMDI : w.ESLogoMDI;
+        QCOMPARE(picture.size(), QSize(274, 378));
         QCOMPARE(w.color(), picture.pixelColor(1, 1));
         QCOMPARE(w.ClientArea->background().color(), picture.pixelColor(1, 1));
 
