@@ -88,6 +88,28 @@ void AppHost::openSheet(Page page, QWidget *parent)
     host().exec(sheet.get());
 }
 
+namespace
+{
+
+// The preview of a report.  Printed from the preview to a PDF file, the file is written safely;
+// a file that may not be written, or could not be, is said in a box.
+void previewReport(Report::Document &document, QWidget *parent)
+{
+    QString problem;
+    host().preview(
+        [&document, &problem](QPrinter *printer) {
+            QString refusal, error;
+            if (!document.printTo(printer, &refusal, &error))
+                problem = refusal.isEmpty() ? error : refusal;
+        },
+        Report::reportTitle(),
+        parent);
+    if (!problem.isEmpty())
+        host().showError(parent, problem);
+}
+
+} // namespace
+
 bool AppHost::printCatalogue(const CatalogueRequest &request)
 {
     if (request.family && request.family->family == Family::Steel) {
@@ -95,12 +117,7 @@ bool AppHost::printCatalogue(const CatalogueRequest &request)
         const std::unique_ptr<Report::Document> report = makeSteelReport(int(request.page), request.table);
         if (!report)
             return false;
-        host().preview(
-            [&report](QPrinter *printer) {
-                report->print(printer);
-            },
-            Report::reportTitle(),
-            request.parent);
+        previewReport(*report, request.parent);
         return true;
     }
     QString error;
@@ -115,12 +132,7 @@ bool AppHost::printCatalogue(const CatalogueRequest &request)
     // An empty selection of an HE series prints nothing, and that is no failure.
     if (document.layout().pages.isEmpty())
         return true;
-    host().preview(
-        [&document](QPrinter *printer) {
-            document.print(printer);
-        },
-        Report::reportTitle(),
-        request.parent);
+    previewReport(document, request.parent);
     return true;
 }
 

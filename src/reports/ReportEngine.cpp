@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -672,6 +673,27 @@ void Document::paintPage(QPainter &painter, const QList<Placement> &placements)
             e->paint(context, p.row);
         paintEdges(context, local, band.frameEdges, band.frameWidth, band.frameColor);
     }
+}
+
+bool Document::printTo(QPrinter *printer, QString *refusal, QString *error)
+{
+    if (!printer)
+        return false;
+    // The pages of a preview are painted on the printer too, by a paint engine of the preview's
+    // own: only the real print writes the file.
+    const QPaintEngine *engine = printer->paintEngine();
+    const bool preview = engine && engine->type() == QPaintEngine::Picture;
+    const QString pdf = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    if (!pdf.isEmpty() && !preview) {
+        const QString why = OutputFile(pdf).refusal();
+        if (!why.isEmpty()) {
+            if (refusal)
+                *refusal = why;
+            return false;
+        }
+        return writePdf(pdf, error);
+    }
+    return printer->printerState() != QPrinter::Error && print(printer) && printer->printerState() != QPrinter::Error;
 }
 
 bool Document::print(QPagedPaintDevice *device)

@@ -41,6 +41,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointer>
+#include <QPrinter>
 #include <QRectF>
 #include <QString>
 
@@ -392,6 +393,13 @@ public:
     // file stays as it was and the message names the file.  A report with no pages writes nothing
     // and fails.
     bool writePdf(const QString &path, QString *error = nullptr);
+
+    // Prints on a printer that a print dialog or a preview set up.  A printer left printing to a
+    // PDF file (Qt's "print to file") does not write that file itself: the file is written as every
+    // file of the program is, checked and atomic, and never over one of the program's own files.
+    // On false, refusal holds why the file may not be written, or error why printing failed (a
+    // printer that reports no reason leaves both empty).
+    bool printTo(QPrinter *printer, QString *refusal = nullptr, QString *error = nullptr);
 
     // Texts that do not fit their boxes and elements that reach outside their bands, for the
     // current data: a run without painting, callbacks included, measured as printed.

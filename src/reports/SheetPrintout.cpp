@@ -1,7 +1,6 @@
 #include "SheetPrintout.h"
 
 #include "Host.h"
-#include "OutputFile.h"
 #include "ReportFrame.h"
 
 #include <QCoreApplication>
@@ -220,16 +219,5 @@ bool printSheetPrintout(const SheetPrint &sheet, QPrinter *printer, QString *ref
     // Printer, copies and orientation are those the dialog left; the page is printed at once.  A
     // PDF file takes the dialog's orientation too.
     report->document().page.orientation = printer->pageLayout().orientation();
-    const QString pdf = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
-    if (!pdf.isEmpty()) {
-        const QString why = OutputFile(pdf).refusal();
-        if (!why.isEmpty()) {
-            if (refusal)
-                *refusal = why;
-            return false;
-        }
-        return report->writePdf(pdf);
-    }
-    return printer->printerState() != QPrinter::Error && report->print(printer)
-        && printer->printerState() != QPrinter::Error;
+    return report->document().printTo(printer, refusal);
 }

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void printButtonPreviewsTheCatalogue();
     void printCommand_data();
     void printCommand();
+    void printedToAFileThatMayNotBeWritten_data();
+    void printedToAFileThatMayNotBeWritten();
 
 private:
     void settle()
@@ -354,4 +356,41 @@ void tst_PrintCatalogues::printCommand()
 }
 
 QTEST_MAIN(tst_PrintCatalogues)
+void tst_PrintCatalogues::printedToAFileThatMayNotBeWritten_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("file"); // in the program's folder
+    QTest::newRow("a catalogue onto a table file") << int(Page::Properties) << u"HEB.DB"_s;
+    QTest::newRow("the tolerances onto the dictionary") << int(Page::Tolerances) << u"pmerax2.dll"_s;
+}
+
+// Printed from the preview to a PDF file (Qt's "print to file"), a catalogue is written as every
+// file of the program: never over one of the program's own files.
+void tst_PrintCatalogues::printedToAFileThatMayNotBeWritten()
+{
+    QFETCH(int, page);
+    QFETCH(QString, file);
+    const QString path = m_folder->path(file);
+    QFile own(m_folder->path(file.compare(u"pmerax2.dll"_s, Qt::CaseInsensitive) == 0 ? u"PMerax2.dll"_s : file));
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    const QByteArray before = own.readAll();
+    own.close();
+
+    TBrowserFm *browser = open(Family::HEB);
+    QVERIFY(browser);
+    browser->setActivePage(Page(page));
+    m_host->onPreview = [&](QPrinter *printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+    };
+    browser->findChild<QPushButton *>(u"ImprimirCatBt"_s)->click();
+
+    QCOMPARE(m_host->previews.size(), 1);
+    QCOMPARE(m_host->boxes.size(), 1);
+    QCOMPARE(m_host->boxes[0].icon, QMessageBox::Critical);
+    QVERIFY2(m_host->boxes[0].text.contains(u"own files"_s), qPrintable(m_host->boxes[0].text));
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    QCOMPARE(own.readAll(), before);
+}
+
 #include "tst_printcatalogues.moc"
