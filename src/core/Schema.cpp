@@ -161,12 +161,13 @@ TableLayout makeILamInc()
         text(u"Dmax"_s, 8, u"dmax bolt"_s),
         stored(u"ss"_s, u"Ss (mm)"_s, u"0.0"_s),
     };
-    // IPN.db carries two columns the program never reads, and its own column order.
+    // IPN.db carries two columns the program never reads (whether a size is a standard one, and
+    // the standard its dimensions follow), and its own column order.
     const FieldType F = FieldType::Float;
     s.columns = {
         {u"Designation"_s, FieldType::String, 15},
         {u"Standard"_s, FieldType::Boolean},
-        {u"Specification"_s, FieldType::String, 15},
+        {u"DimensionStandard"_s, FieldType::String, 15},
         {u"Supply"_s, FieldType::String, 3},
         {u"H"_s, F},
         {u"B"_s, F},
