@@ -5,9 +5,9 @@
 #include "BrowserU.h"
 #include "CriteriaDialog.h"
 #include "Host.h"
+#include "OffscreenBench.h"
 #include "SectionTable.h"
 
-#include <QApplication>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -61,13 +61,5 @@ BENCHMARK(toggleSearch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BenchHost host;
-    host.environment.programDir = QString::fromUtf8(PROGRAM_DIR);
-    const ScopedHost scoped(&host);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks<BenchHost>(argc, argv);
 }

@@ -3,11 +3,11 @@
 // print preview open (its pages painted) in under 150 ms.
 
 #include "Host.h"
+#include "OffscreenBench.h"
 #include "PrintableReports.h"
 #include "ReportFrame.h"
 #include "SectionTable.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -105,13 +105,5 @@ BENCHMARK(openPreview)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopHost desktop;
-    desktop.environment.programDir = QString::fromUtf8(PROGRAM_DIR);
-    const ScopedHost scoped(&desktop);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

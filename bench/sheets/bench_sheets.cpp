@@ -4,12 +4,11 @@
 // platform.
 
 #include "Host.h"
+#include "OffscreenBench.h"
 #include "SectionTable.h"
 #include "SheetPrintout.h"
 #include "ShowDetailU.h"
 #include "ShowPropU.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -93,13 +92,5 @@ BENCHMARK(printoutOfTheSheet)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopHost host;
-    host.environment.programDir = QString::fromUtf8(PROGRAM_DIR);
-    const ScopedHost scoped(&host);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -3,9 +3,8 @@
 
 #include "AceroU.h"
 #include "Host.h"
+#include "OffscreenBench.h"
 #include "SectionTable.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -27,13 +26,5 @@ BENCHMARK(openSteelWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    DesktopHost host;
-    host.environment.programDir = QString::fromUtf8(PROGRAM_DIR);
-    const ScopedHost scoped(&host);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }
